@@ -130,6 +130,36 @@ TEST_F(FormMethodTest, SkinMessagesAreAnsweredAndOthersReachTheFormsMethod) {
   }
 }
 
+TEST_F(FormMethodTest, DialogCharacterNobodyTakesGoesOnToTheMainForm) {
+  SkinData();
+  TForm* main = RecordingForm();
+  Skin(main);
+  TForm* other = MakeForm();
+  other->SetBounds(400, 40, 320, 200);
+  Skin(other);
+  constexpr LPARAM kAltDown = LPARAM{1} << 29;
+  const struct {
+    TForm* main_form;
+    HWND to;
+    bool reaches_main;
+  } cases[] = {
+      {main, other->Handle(), true},      // another form passes it on
+      {nullptr, other->Handle(), false},  // no main form: nowhere to go
+      {main, main->Handle(), true},       // the main form itself: once, not again
+  };
+  for (const auto& c : cases) {
+    Application().SetMainForm(c.main_form);
+    seen_.clear();
+    SendMessageW(c.to, CM_DIALOGCHAR, 'Q', kAltDown);
+    int reached = 0;
+    for (const Seen& s : seen_) {
+      reached += s.msg == CM_DIALOGCHAR ? 1 : 0;
+    }
+    EXPECT_EQ(reached, c.reaches_main ? 1 : 0) << (c.to == main->Handle() ? "main" : "other");
+  }
+  Application().SetMainForm(nullptr);
+}
+
 TEST_F(FormMethodTest, PaintProbePaintsTheFrameIntoTheGivenDeviceContext) {
   SkinData();
   TForm* form = RecordingForm();

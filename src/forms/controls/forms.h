@@ -153,9 +153,13 @@ class TApplication {
   int HintShortPause() const { return hint_short_pause_; }
   // Dispatches the messages waiting in the thread's queue.
   void ProcessMessages();
+  // The application's main form, or null; it forgets a form that is destroyed.
+  TForm* MainForm() const { return main_form_; }
+  void SetMainForm(TForm* form) { main_form_ = form; }
 
  private:
   HWND handle_ = nullptr;
+  TForm* main_form_ = nullptr;
   int hint_pause_ = 500;
   int hint_hide_pause_ = 2500;
   int hint_short_pause_ = 50;

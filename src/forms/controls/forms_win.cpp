@@ -122,6 +122,9 @@ TForm::~TForm() {
   if (Application().Handle() != nullptr && Application().Handle() == WindowHandle()) {
     Application().SetHandle(nullptr);
   }
+  if (Application().MainForm() == this) {
+    Application().SetMainForm(nullptr);
+  }
   DestroyHandle();
   DestroyComponents();
   Screen().RemoveForm(this);

@@ -49,6 +49,9 @@ void TWinSkinForm::NewWndProc(TMessage& message) {
         return;
       }
       call_old();
+      if (message.Result == 0) {
+        PassDialogCharToMainForm(message);
+      }
       return;
     case kMsgPaintFrameInto:
       if (message.LParam == kSkinMarker) {
@@ -74,6 +77,18 @@ void TWinSkinForm::NewWndProc(TMessage& message) {
       call_old();
       return;
   }
+}
+
+void TWinSkinForm::PassDialogCharToMainForm(TMessage& message) {
+  // A character no control of this form takes may be the main form's accelerator, as
+  // long as this form is neither that form nor one of its MDI children.
+  TForm* main = Application().MainForm();
+  if (main == nullptr || main == Form() || !main->HandleAllocated() ||
+      (GetWindowLongW(handle_, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0) {
+    return;
+  }
+  message.Result =
+      SendMessageW(main->WindowHandle(), CM_DIALOGCHAR, message.WParam, message.LParam);
 }
 
 void TWinSkinForm::RefreshAfterSetText() {

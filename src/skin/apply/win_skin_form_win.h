@@ -289,6 +289,7 @@ class TWinSkinForm : public TComponent {
   // Dialog characters for the accelerators of the skinned menu bar; answers whether the
   // bar used the character. Without a bar nothing is used.
   bool MenuBarDialogChar(TMessage& message);
+  void PassDialogCharToMainForm(TMessage& message);
   // A new native menu for the skinned menu bar (set by the framework or the MDI client).
   void MenuBarTakeMenu(HMENU menu);
   // The window's menu moves into the skinned frame: the system shows none of its own.
