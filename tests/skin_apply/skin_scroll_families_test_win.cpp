@@ -256,6 +256,44 @@ TEST_F(ScrollFamiliesTest, ScrollingControlsGetASkinnedBarOnceTheirLinesOverflow
   EXPECT_EQ(FindWindowExW(form_.Handle(), nullptr, L"KOVASkinScrollCorner", nullptr), nullptr);
 }
 
+TEST_F(ScrollFamiliesTest, SuspendedSkinningTakesTheOverlaysAwayUntilItResumes) {
+  TListBox* list = ListBox(10, 10, 150, 120, 40);
+  HWND control = Native(L"SCROLLBAR", SBS_HORZ, 200, 10, 150, GetSystemMetrics(SM_CYHSCROLL));
+  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 10, 0, 0};
+  SetScrollInfo(control, SB_CTL, &info, TRUE);
+  auto* list_object = Skin<TSkinScrollbar>(list);
+  auto* control_object = dynamic_cast<TSkinScControl*>(controls_.AddControlh(control));
+  ASSERT_NE(control_object, nullptr);
+  HWND list_wnd = list->Handle();
+  ExpectSkinnedVerticalBar(list_wnd, list_object->Scrollbar(ScrollbarKind::kVertical));
+  ASSERT_NE(control_object->Overlay(), nullptr);
+
+  // Off: nothing of the skin lies over the controls, whose own bars show.
+  SendMessageW(list_wnd, kMsgEnableControlSkin, 0, 0);
+  SendMessageW(control, kMsgEnableControlSkin, 0, 0);
+  Pump(30);
+  EXPECT_EQ(list_object->Scrollbar(ScrollbarKind::kVertical), nullptr);
+  EXPECT_EQ(control_object->Overlay(), nullptr);
+  EXPECT_EQ(FindWindowExW(form_.Handle(), nullptr, L"KOVASkinScrollbar", nullptr), nullptr);
+  // Scrolling meanwhile brings nothing back.
+  SendMessageW(list_wnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+  Pump(30);
+  EXPECT_EQ(list_object->Scrollbar(ScrollbarKind::kVertical), nullptr);
+
+  // On again: the overlays are back where the bars are, painted.
+  SendMessageW(list_wnd, kMsgEnableControlSkin, 1, 0);
+  SendMessageW(control, kMsgEnableControlSkin, 1, 0);
+  Pump(30);
+  ExpectSkinnedVerticalBar(list_wnd, list_object->Scrollbar(ScrollbarKind::kVertical));
+  ASSERT_NE(control_object->Overlay(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(control_object->Overlay()->Handle()));
+  RECT bar{};
+  RECT overlay{};
+  GetWindowRect(control, &bar);
+  GetWindowRect(control_object->Overlay()->Handle(), &overlay);
+  EXPECT_TRUE(EqualRect(&bar, &overlay));
+}
+
 TEST_F(ScrollFamiliesTest, ClickingTheSkinnedBarScrollsAsTheUnskinnedOneDoes) {
   TListBox* skinned = ListBox(10, 10, 150, 200, 100);
   TListBox* plain = ListBox(200, 10, 150, 200, 100);

@@ -179,8 +179,11 @@ LRESULT CALLBACK TSkinControl::ObjectWindowProc(HWND wnd, UINT msg, WPARAM wpara
 void TSkinControl::NewWndProc(TMessage& message) {
   in_message_ = false;
   if (message.Msg == kMsgEnableControlSkin) {
-    enabled_ = message.WParam > 0;
-    if (enabled_) {
+    const bool enabled = message.WParam > 0;
+    if (enabled != enabled_) {
+      enabled_ = enabled;
+      SkinEnabledChanged();
+    } else if (enabled_) {
       Invalidate();
     }
     return;
@@ -192,6 +195,12 @@ void TSkinControl::NewWndProc(TMessage& message) {
   if (BeforeProc(message)) {
     Default(message);
     AfterProc(message);
+  }
+}
+
+void TSkinControl::SkinEnabledChanged() {
+  if (enabled_) {
+    Invalidate();
   }
 }
 

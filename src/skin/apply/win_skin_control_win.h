@@ -73,6 +73,10 @@ class TSkinControl : public TComponent {
   // Told when the windowless control goes away before this object.
   void Notification(TComponent* component, TOperation operation) override;
   void SetMode(int mode) { mode_ = mode; }
+  // After message 0x3506 switched painting over the control off or on: repaints when it
+  // comes back. Objects with windows of their own over the control take them away while
+  // painting is off, so that the control shows as it is.
+  virtual void SkinEnabledChanged();
 
   TCanvas* canvas_ = nullptr;
   bool in_message_ = false;

@@ -405,6 +405,18 @@ void TSkinScControl::AfterProc(TMessage& message) {
   }
 }
 
+void TSkinScControl::SkinEnabledChanged() {
+  if (enabled_) {
+    Attach();
+    if (overlay_) {
+      overlay_->SetPosition();
+    }
+  } else {
+    overlay_.reset();
+  }
+  TSkinControl::SkinEnabledChanged();
+}
+
 void TSkinScControl::SkinChange() {
   TSkinControl::SkinChange();
   if (overlay_) {

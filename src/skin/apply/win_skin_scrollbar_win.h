@@ -108,6 +108,9 @@ class TSkinScControl : public TSkinControl {
 
   TWScrollbar* Overlay() const { return overlay_.get(); }
 
+ protected:
+  void SkinEnabledChanged() override;
+
  private:
   void Attach();
   std::unique_ptr<TWScrollbar> overlay_;

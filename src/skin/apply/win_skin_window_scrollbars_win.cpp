@@ -269,6 +269,15 @@ void TSkinScrollbar::AfterProc(TMessage& message) {
   bars_.AfterMessage(message);
 }
 
+void TSkinScrollbar::SkinEnabledChanged() {
+  if (enabled_) {
+    bars_.Attach(handle_, skin_data_, mode_ == 1);
+  } else {
+    bars_.Release();
+  }
+  TSkinControl::SkinEnabledChanged();
+}
+
 void TSkinScrollbar::SkinChange() {
   TSkinControl::SkinChange();
   bars_.Repaint();
@@ -304,6 +313,15 @@ bool TSkinScrollbarH::BeforeProc(TMessage& message) {
 
 void TSkinScrollbarH::AfterProc(TMessage& message) {
   bars_.AfterMessage(message);
+}
+
+void TSkinScrollbarH::SkinEnabledChanged() {
+  if (enabled_) {
+    bars_.Attach(handle_, skin_data_, /*vertical_only=*/false);
+  } else {
+    bars_.Release();
+  }
+  TSkinControl::SkinEnabledChanged();
 }
 
 void TSkinScrollbarH::SkinChange() {

@@ -75,6 +75,7 @@ class TSkinScrollbar : public TSkinControl {
   TWScrollbar* Scrollbar(ScrollbarKind kind) const { return bars_.Bar(kind); }
 
  protected:
+  void SkinEnabledChanged() override;
   WindowScrollbars bars_;
 };
 
@@ -92,6 +93,7 @@ class TSkinScrollbarH : public TSkinControl {
   TWScrollbar* Scrollbar(ScrollbarKind kind) const { return bars_.Bar(kind); }
 
  protected:
+  void SkinEnabledChanged() override;
   WindowScrollbars bars_;
 };
 
