@@ -13,6 +13,7 @@
 #include "forms/controls/groupbox.h"
 #include "forms/controls/listctrls.h"
 #include "forms/controls/scrollctrls.h"
+#include "forms/controls/stdctrls.h"
 #include "forms/controls/tabs.h"
 #include "forms/graphics/dib_bitmap.h"
 
@@ -269,6 +270,35 @@ TEST_F(CommonControlsTest, ScrollBoxScrollsItsChildrenIntoView) {
   SendMessageW(box.WindowHandle(), WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
   EXPECT_LT(inside.Top(), top);
   EXPECT_EQ(inside.Top(), top - box.ScrollOffset().y);
+}
+
+TEST_F(CommonControlsTest, ScrollBoxShowsItsColourBehindItsChildren) {
+  auto& box = Get<TScrollBox>(u"sbBox");
+  box.SetColor(RGB(10, 120, 30));
+  TDibBitmap shown(box.ClientWidth(), box.ClientHeight());
+  HDC dc = shown.Canvas().Handle();
+  SendMessageW(box.WindowHandle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  GdiFlush();
+  EXPECT_EQ(shown.ToPixels().Pixel(box.ClientWidth() - 4, 2),
+            static_cast<TColor>(RGB(10, 120, 30)));
+}
+
+TEST_F(CommonControlsTest, MemoShowsTheScrollBarsItIsGiven) {
+  struct Case {
+    TScrollStyle bars;
+    bool vertical;
+    bool horizontal;
+  };
+  for (const Case& c :
+       {Case{TScrollStyle::ssNone, false, false}, Case{TScrollStyle::ssVertical, true, false},
+        Case{TScrollStyle::ssHorizontal, false, true}, Case{TScrollStyle::ssBoth, true, true}}) {
+    TMemo memo(&form_);
+    memo.SetScrollBars(c.bars);
+    memo.SetParent(&form_);
+    const auto style = GetWindowLongW(memo.Handle(), GWL_STYLE);
+    EXPECT_EQ((style & WS_VSCROLL) != 0, c.vertical) << static_cast<int>(c.bars);
+    EXPECT_EQ((style & WS_HSCROLL) != 0, c.horizontal) << static_cast<int>(c.bars);
+  }
 }
 
 }  // namespace

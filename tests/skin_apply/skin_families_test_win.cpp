@@ -141,6 +141,16 @@ TEST_F(SkinFamiliesTest, NestedDialogPageTakesTheFormColour) {
   GdiFlush();
   // The skin's form colour is 0,0,200 (blue 200).
   EXPECT_EQ(At(dib.ToPixels(), 40, 30), static_cast<TColor>(RGB(0, 0, 200)));
+
+  // The page's plain children draw their backgrounds and texts in the skin's colours.
+  const LRESULT answer =
+      SendMessageW(page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dib.Canvas().Handle()), 0);
+  ASSERT_NE(answer, 0);
+  LOGBRUSH brush{};
+  GetObjectW(reinterpret_cast<HBRUSH>(answer), sizeof brush, &brush);
+  EXPECT_EQ(brush.lbColor, RGB(0, 0, 200));
+  EXPECT_EQ(static_cast<TColor>(GetTextColor(dib.Canvas().Handle())),
+            ResolveColor(skin_.Color(TShemeColor::csText)));
 }
 
 TEST_F(SkinFamiliesTest, SizeGripShowsTheFormColourUnderItsGrip) {

@@ -103,10 +103,16 @@ TEST_F(SkinFrameworkFamiliesTest, PanelsAndGroupBoxesTakeTheSkinsColours) {
   panel->SetBevelOuter(TBevelCut::bvNone);
   auto* group = Add<TGroupBox>(&form_, 150, 10, 160, 100);
   group->SetCaption(u"Group");
+  // The group keeps its own colour; what shows behind its check box is what the skin
+  // paints there.
+  auto* check = Add<TCheckBox>(group, 10, 70, 140, 17);
+  check->SetCaption(u"A");
   TSkinControls controls(&skin_, nullptr);
   controls.InitControls(&form_);
   const TColor face = Scheme(TShemeColor::csButtonFace);
+  ASSERT_NE(ResolveColor(group->Color()), face);
   EXPECT_EQ(At(Painted(panel->Handle()), 60, 30), face);
+  EXPECT_EQ(At(Painted(check->Handle()), 130, 8), face);
 
   const TBitmap box = Painted(group->Handle());
   EXPECT_EQ(At(box, 80, 60), face);

@@ -269,6 +269,16 @@ void TScrollBox::WndProc(TMessage& message) {
       TWinControl::WndProc(message);
       UpdateScrollRange();
       return;
+    case WM_ERASEBKGND: {
+      // The window class has no brush: the box shows its colour behind the children.
+      TBrush brush;
+      brush.SetColor(Color());
+      RECT client{};
+      GetClientRect(WindowHandle(), &client);
+      ::FillRect(reinterpret_cast<HDC>(message.WParam), &client, brush.Handle());
+      message.Result = 1;
+      return;
+    }
     default:
       break;
   }

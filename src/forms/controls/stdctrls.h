@@ -105,17 +105,26 @@ class TEdit : public TWinControl {
   bool read_only_ = false;
 };
 
+// Which of its own scroll bars a memo shows.
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 class TMemo : public TEdit {
   KOVA_DECLARE_CLASS(TMemo)
 
  public:
   explicit TMemo(TComponent* owner);
+  TScrollStyle ScrollBars() const { return scroll_bars_; }
+  // Takes effect when the window is made.
+  void SetScrollBars(TScrollStyle bars) { scroll_bars_ = bars; }
   // The lines of the text (a copy); SetLines replaces the text.
   std::unique_ptr<TStringList> Lines() const;
   void SetLines(const TStrings& lines);
 
  protected:
   void CreateParams(TCreateParams& params) override;
+
+ private:
+  TScrollStyle scroll_bars_ = TScrollStyle::ssNone;
 };
 
 // List controls keep their items in a TStringList and mirror it into the window.

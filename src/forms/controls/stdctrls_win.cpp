@@ -258,6 +258,12 @@ TMemo::TMemo(TComponent* owner) : TEdit(owner) {
 void TMemo::CreateParams(TCreateParams& params) {
   TEdit::CreateParams(params);
   params.style = (params.style & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  if (scroll_bars_ == TScrollStyle::ssVertical || scroll_bars_ == TScrollStyle::ssBoth) {
+    params.style |= WS_VSCROLL;
+  }
+  if (scroll_bars_ == TScrollStyle::ssHorizontal || scroll_bars_ == TScrollStyle::ssBoth) {
+    params.style |= WS_HSCROLL | ES_AUTOHSCROLL;  // lines no longer wrap
+  }
 }
 
 std::unique_ptr<TStringList> TMemo::Lines() const {

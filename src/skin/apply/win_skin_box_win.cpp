@@ -5,12 +5,31 @@
 
 namespace kova {
 
+UniqueBrush FormColorBrush(const TSkinData& data) {
+  return UniqueBrush(
+      CreateSolidBrush(static_cast<COLORREF>(ResolveColor(data.Color(TShemeColor::csButtonFace)))));
+}
+
+bool AnswerControlColor(TMessage& message, HBRUSH brush, const TSkinData& data) {
+  switch (message.Msg) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: {
+      HDC dc = reinterpret_cast<HDC>(message.WParam);
+      SetBkColor(dc, static_cast<COLORREF>(ResolveColor(data.Color(TShemeColor::csButtonFace))));
+      SetTextColor(dc, static_cast<COLORREF>(ResolveColor(data.Color(TShemeColor::csText))));
+      message.Result = reinterpret_cast<LRESULT>(brush);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 void FillFormColor(HWND wnd, HDC dc, const TSkinData& data) {
   RECT client{};
   GetClientRect(wnd, &client);
-  const UniqueBrush brush(
-      CreateSolidBrush(static_cast<COLORREF>(ResolveColor(data.Color(TShemeColor::csButtonFace)))));
-  FillRect(dc, &client, brush.Get());
+  FillRect(dc, &client, FormColorBrush(data).Get());
 }
 
 const ClassInfo& TSkinBox::StaticClass() {
@@ -37,13 +56,33 @@ const ClassInfo& TSkinBoxH::StaticClass() {
   return info;
 }
 
+void TSkinBoxH::Inithwnd(HWND wnd, TSkinData* data, TCanvas* canvas, TSkinControls* list) {
+  if (data != nullptr) {
+    brush_ = FormColorBrush(*data);
+  }
+  TSkinControl::Inithwnd(wnd, data, canvas, list);
+}
+
 bool TSkinBoxH::BeforeProc(TMessage& message) {
-  if (message.Msg != WM_ERASEBKGND || skin_data_ == nullptr) {
+  if (skin_data_ == nullptr) {
     return TSkinControl::BeforeProc(message);
   }
-  FillFormColor(handle_, reinterpret_cast<HDC>(message.WParam), *skin_data_);
-  message.Result = 1;
-  return false;
+  if (message.Msg == WM_ERASEBKGND) {
+    FillFormColor(handle_, reinterpret_cast<HDC>(message.WParam), *skin_data_);
+    message.Result = 1;
+    return false;
+  }
+  if (brush_ && AnswerControlColor(message, brush_.Get(), *skin_data_)) {
+    return false;
+  }
+  return TSkinControl::BeforeProc(message);
+}
+
+void TSkinBoxH::SkinChange() {
+  if (skin_data_ != nullptr) {
+    brush_ = FormColorBrush(*skin_data_);
+  }
+  TSkinControl::SkinChange();
 }
 
 }  // namespace kova

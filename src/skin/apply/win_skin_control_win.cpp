@@ -312,11 +312,16 @@ void TSkinControl::WMERASEBKGND(TMessage& message) {
 }
 
 TColor TSkinControl::ParentColor() const {
-  if (control_ != nullptr && control_->Parent() != nullptr) {
-    return ResolveColor(control_->Parent()->Color());
-  }
-  if (graphic_control_ != nullptr && graphic_control_->Parent() != nullptr) {
-    return ResolveColor(graphic_control_->Parent()->Color());
+  const TWinControl* parent = control_ != nullptr           ? control_->Parent()
+                              : graphic_control_ != nullptr ? graphic_control_->Parent()
+                                                            : nullptr;
+  if (parent != nullptr) {
+    const TSkinControl* behind = owner_list_ != nullptr ? owner_list_->Find(parent) : nullptr;
+    if (behind != nullptr && behind->Enabled() && behind->FillsWithFormColor() &&
+        skin_data_ != nullptr) {
+      return ResolveColor(skin_data_->Color(TShemeColor::csButtonFace));
+    }
+    return ResolveColor(parent->Color());
   }
   return skin_data_ != nullptr ? ResolveColor(skin_data_->Color(TShemeColor::csButtonFace))
                                : 0xC0C0C0;

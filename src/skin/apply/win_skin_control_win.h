@@ -54,6 +54,8 @@ class TSkinControl : public TComponent {
   TSkinData* SkinData() const { return skin_data_; }
   int Mode() const { return mode_; }
   const WideString& WindowClassName() const { return class_name_; }
+  // Whether the skin fills the control with its form colour, whatever the control's own.
+  bool FillsWithFormColor() const { return fills_with_form_color_; }
 
  protected:
   // Passes the message to the control's previous message method or window procedure.
@@ -68,7 +70,8 @@ class TSkinControl : public TComponent {
   // WM_PAINT and WM_ERASEBKGND of a control the skin paints entirely: painted here, and
   // the background left alone. True when the message was one of them.
   bool PaintEntirely(TMessage& message);
-  // The parent's background colour behind the control.
+  // The parent's background colour behind the control: the skin's form colour when the
+  // skin fills the parent with it.
   TColor ParentColor() const;
   // Told when the windowless control goes away before this object.
   void Notification(TComponent* component, TOperation operation) override;
@@ -92,6 +95,7 @@ class TSkinControl : public TComponent {
   RECT rect_{};
   TGraphicControl* graphic_control_ = nullptr;
   bool set_color_ = false;
+  bool fills_with_form_color_ = false;
   TColor saved_color_ = 0;
   bool initialized_ = false;
   SkinControlState state_ = SkinControlState::kNew;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/graphics/dib_bitmap.h"
+#include "skin/apply/skin_window_class_win.h"
 #include "skin/apply/push_button_state.h"
 #include "skin/apply/skin_control_draw.h"
 #include "skin/data/system_colors.h"
@@ -13,17 +14,10 @@ namespace {
 
 constexpr wchar_t kArrowButtonClass[] = L"KOVASkinArrowButton";
 
-// The button's class lives as long as the module.
+// Registered once; the class lives as long as the module.
 const wchar_t* ArrowButtonClass() {
-  static const bool registered = [] {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kArrowButtonClass;
-    return RegisterClassW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered ? kArrowButtonClass : nullptr;
+  static const wchar_t* const name = RegisterSkinWindowClass(kArrowButtonClass, DefWindowProcW);
+  return name;
 }
 
 const TDataSkinObject* ArrowObject(const TSkinData* data) {
@@ -56,7 +50,7 @@ TArrowButton::TArrowButton(HWND picker, TSkinData* data) : picker_(picker), data
   // The picker paints its own button under ours: keep its strokes off the child.
   SetWindowLongW(picker, GWL_STYLE, GetWindowLongW(picker, GWL_STYLE) | WS_CLIPCHILDREN);
   window_.Reset(CreateWindowExW(0, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                                picker, nullptr, GetModuleHandleW(nullptr), nullptr));
+                                picker, nullptr, SkinWindowInstance(), nullptr));
   if (!window_) {
     return;
   }

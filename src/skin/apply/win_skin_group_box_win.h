@@ -11,7 +11,7 @@ class TSkinGroupBox : public TSkinControl {
   KOVA_DECLARE_CLASS(TSkinGroupBox)
 
  public:
-  using TSkinControl::TSkinControl;
+  explicit TSkinGroupBox(TComponent* owner) : TSkinControl(owner) { fills_with_form_color_ = true; }
   bool BeforeProc(TMessage& message) override;
   void DrawControl(HDC dc, const RECT& rect) override;
   // Distance of the caption from the frame's left end.

@@ -1,6 +1,7 @@
 #include "skin/apply/win_skin_scrollbar_win.h"
 
 #include "forms/graphics/dib_bitmap.h"
+#include "skin/apply/skin_window_class_win.h"
 #include "skin/apply/skin_control_paint.h"
 #include "skin/apply/skin_messages.h"
 #include "skin/data/skin_system_win.h"
@@ -11,17 +12,10 @@ namespace {
 
 constexpr wchar_t kOverlayClass[] = L"KOVASkinScrollbar";
 
-// The overlay's class lives as long as the module.
+// Registered once; the class lives as long as the module.
 const wchar_t* OverlayClass() {
-  static const bool registered = [] {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kOverlayClass;
-    return RegisterClassW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered ? kOverlayClass : nullptr;
+  static const wchar_t* const name = RegisterSkinWindowClass(kOverlayClass, DefWindowProcW);
+  return name;
 }
 
 bool IsChildWindow(HWND wnd) {
@@ -51,7 +45,7 @@ UniqueWindow CreateOverHost(HWND host, const wchar_t* window_class) {
     // the overlay.
     SetWindowLongW(host, GWL_STYLE, GetWindowLongW(host, GWL_STYLE) | WS_CLIPSIBLINGS);
     return UniqueWindow(CreateWindowExW(0, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0,
-                                        0, GetParent(host), nullptr, GetModuleHandleW(nullptr),
+                                        0, GetParent(host), nullptr, SkinWindowInstance(),
                                         nullptr));
   }
   // A popup host (a drop-down list) sits above its parent's windows: the overlay is a
@@ -59,7 +53,7 @@ UniqueWindow CreateOverHost(HWND host, const wchar_t* window_class) {
   const bool topmost = (GetWindowLongW(host, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   return UniqueWindow(CreateWindowExW(
       WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (topmost ? WS_EX_TOPMOST : 0), window_class, L"",
-      WS_POPUP, 0, 0, 0, 0, host, nullptr, GetModuleHandleW(nullptr), nullptr));
+      WS_POPUP, 0, 0, 0, 0, host, nullptr, SkinWindowInstance(), nullptr));
 }
 
 void PlaceOverHost(HWND overlay, HWND host, RECT screen, bool visible) {

@@ -1,6 +1,6 @@
 #include "skin/apply/win_skin_tab_sheet_win.h"
 
-#include "skin/data/system_colors.h"
+#include "skin/apply/win_skin_box_win.h"
 
 namespace kova {
 
@@ -25,8 +25,7 @@ void TSkinTabSheet::Inithwnd(HWND wnd, TSkinData* data, TCanvas* canvas, TSkinCo
 
 void TSkinTabSheet::MakeBrush() {
   if (skin_data_ != nullptr) {
-    brush_.Reset(CreateSolidBrush(
-        static_cast<COLORREF>(ResolveColor(skin_data_->Color(TShemeColor::csButtonFace)))));
+    brush_ = FormColorBrush(*skin_data_);
   }
 }
 
@@ -45,18 +44,11 @@ bool TSkinTabSheet::BeforeProc(TMessage& message) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
-      if (!is_hwnd_) {
-        break;  // a framework page answers its children itself, in its own colour
-      }
-      {
-        HDC dc = reinterpret_cast<HDC>(message.WParam);
-        SetBkColor(
-            dc, static_cast<COLORREF>(ResolveColor(skin_data_->Color(TShemeColor::csButtonFace))));
-        SetTextColor(dc,
-                     static_cast<COLORREF>(ResolveColor(skin_data_->Color(TShemeColor::csText))));
-        message.Result = reinterpret_cast<LRESULT>(brush_.Get());
+      // A framework page answers its children itself, in its own colour.
+      if (is_hwnd_ && AnswerControlColor(message, brush_.Get(), *skin_data_)) {
         return false;
       }
+      break;
     default:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include "base/scope_exit.h"
 #include "skin/apply/skin_messages.h"
+#include "skin/apply/skin_window_class_win.h"
 #include "skin/data/system_colors.h"
 
 namespace kova {
@@ -55,14 +56,8 @@ LRESULT CALLBACK CornerProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 const wchar_t* CornerClass() {
-  static const bool registered = [] {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = CornerProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"KOVASkinScrollCorner";
-    return RegisterClassW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered ? L"KOVASkinScrollCorner" : nullptr;
+  static const wchar_t* const name = RegisterSkinWindowClass(L"KOVASkinScrollCorner", CornerProc);
+  return name;
 }
 
 }  // namespace
