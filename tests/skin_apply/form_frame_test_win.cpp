@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "skin/data/system_colors.h"
+
+#include "forms/graphics/dib_bitmap.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -518,6 +522,51 @@ TEST_F(FormFrameTest, MessageBoxWiderCaptionWidensItAndMovesItsControlsByHalf) {
   ScreenToClient(box, &at);
   EXPECT_NEAR(at.x, 10 + (width - unwidened) / 2, 1);
   EXPECT_EQ(at.y, 10);
+}
+
+TEST_F(FormFrameTest, PlainDialogShowsTheSkinsBackgroundBehindItsControlsAndTexts) {
+  FrameData(false);
+  FrameData(false, TSkinFormType::sfDialog);
+  struct {
+    DLGTEMPLATE t;
+    WORD menu, cls, title;
+  } tpl{};
+  tpl.t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  tpl.t.cx = 120;
+  tpl.t.cy = 60;
+  HWND box = Keep(CreateDialogIndirectParamW(
+      myinstance(), &tpl.t, nullptr,
+      [](HWND, UINT, WPARAM, LPARAM) CALLBACK -> INT_PTR { return FALSE; }, 0));
+  ASSERT_NE(box, nullptr);
+  ShowWindow(box, SW_SHOW);
+  Manager().AddForm(box);  // unless its activation registered it already
+  Pump(80);
+  // A dark skin, where the system's own colours would not do.
+  TSkinData& skin = *Entry(box).SkinData();
+  const COLORREF background = RGB(40, 40, 48);
+  const COLORREF text = RGB(230, 230, 200);
+  skin.CaptionBrushColor = background;
+  skin.Colors[static_cast<size_t>(TShemeColor::csText)] = text;
+
+  TDibBitmap shown(40, 30);
+  HDC dc = shown.Canvas().Handle();
+  EXPECT_EQ(SendMessageW(box, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+  GdiFlush();
+  EXPECT_EQ(static_cast<COLORREF>(shown.ToPixels().Pixel(20, 15)), background);
+
+  // Statics and buttons draw their texts in the skin's text colour over that background.
+  for (const UINT msg : {WM_CTLCOLORSTATIC, WM_CTLCOLORBTN}) {
+    SetBkMode(dc, OPAQUE);
+    SetTextColor(dc, RGB(1, 2, 3));
+    const LRESULT answer = SendMessageW(box, msg, reinterpret_cast<WPARAM>(dc), 0);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT) << msg;
+    EXPECT_EQ(GetTextColor(dc), text) << msg;
+    if (msg == WM_CTLCOLORSTATIC) {
+      LOGBRUSH brush{};
+      ASSERT_NE(GetObjectW(reinterpret_cast<HBRUSH>(answer), sizeof brush, &brush), 0);
+      EXPECT_EQ(brush.lbColor, background);
+    }
+  }
 }
 
 TEST_F(FormFrameTest, UnskinningGivesBackSizeRegionStyleAndProcedure) {

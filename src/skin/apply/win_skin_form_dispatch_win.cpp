@@ -6,6 +6,7 @@
 #include "skin/apply/skin_manage_win.h"
 #include "skin/apply/skin_messages.h"
 #include "skin/apply/win_skin_form_win.h"
+#include "skin/data/system_colors.h"
 
 namespace kova {
 
@@ -59,6 +60,10 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wparam, LPARAM lparam) {
       state_ = SkinFormState::kDeleted;
       return result;
     }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_ERASEBKGND:
+      return PlainDialogColors(msg, wparam, lparam);
     case kMsgSystemCaptionRedraw:
       return 0;
     case WM_INITMENUPOPUP:
@@ -96,6 +101,33 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wparam, LPARAM lparam) {
     return Forward(msg, wparam, lparam);
   }
   return FrameMessage(msg, wparam, lparam);
+}
+
+LRESULT TWinSkinForm::PlainDialogColors(UINT msg, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = Forward(msg, wparam, lparam);
+  if (Form() != nullptr || skin_data_ == nullptr || !IsWindow(handle_)) {
+    return result;  // a framework form paints its own colour
+  }
+  HDC dc = reinterpret_cast<HDC>(wparam);
+  if (msg == WM_ERASEBKGND) {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    FillRect(dc, &client, BackgroundBrush());
+    return 1;
+  }
+  SetBkMode(dc, TRANSPARENT);
+  // The system's dark text would be lost on a dark skin.
+  SetTextColor(dc, static_cast<COLORREF>(ResolveColor(skin_data_->Color(TShemeColor::csText))));
+  return msg == WM_CTLCOLORSTATIC ? reinterpret_cast<LRESULT>(BackgroundBrush()) : result;
+}
+
+HBRUSH TWinSkinForm::BackgroundBrush() {
+  const TColor color = ResolveColor(skin_data_->CaptionBrushColor);
+  if (!background_brush_ || color != background_brush_color_) {
+    background_brush_.Reset(CreateSolidBrush(static_cast<COLORREF>(color)));
+    background_brush_color_ = color;
+  }
+  return background_brush_.Get();
 }
 
 LRESULT TWinSkinForm::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam) {

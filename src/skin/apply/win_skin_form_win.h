@@ -192,6 +192,10 @@ class TWinSkinForm : public TComponent {
   // Hands the message to the window's own procedure.
   LRESULT Forward(UINT msg, WPARAM wparam, LPARAM lparam);
   LRESULT FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam);
+  // A plain dialog's background and its controls' colours come from the skin.
+  LRESULT PlainDialogColors(UINT msg, WPARAM wparam, LPARAM lparam);
+  // A brush of the skin's background colour, made again when that colour changes.
+  HBRUSH BackgroundBrush();
   void InitSkin(TSkinData* data);
   void FinishSetup();
   void AfterSkin();
@@ -323,6 +327,8 @@ class TWinSkinForm : public TComponent {
   HINSTANCE module_instance_ = nullptr;
   WideString class_name_;
   TSkinData* skin_data_ = nullptr;
+  UniqueBrush background_brush_;
+  TColor background_brush_color_ = 0;
   WNDPROC prev_proc_ = nullptr;
   SkinFormState state_ = SkinFormState::kNew;
   SkinFormStyle form_style_ = SkinFormStyle::kOrdinary;
