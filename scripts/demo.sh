@@ -12,7 +12,11 @@
 #      inactive, with real clicks through the X server on OK, maximize, restore and close;
 #   5. a framework form with a main menu and a popup menu in the product's skin: menus
 #      opened with a real click, Alt with an accelerator and a right click, items picked
-#      with the keyboard; the form with an open menu is saved (and copied to docs/).
+#      with the keyboard; the form with an open menu is saved (and copied to docs/);
+#   6. the control gallery (a framework form with one control of every family) and a plain
+#      dialog made from an in-memory template, in the product's skin, saved (and copied to
+#      docs/); a button pressed, a check box ticked, the memo's and a scroll bar's thumbs
+#      dragged and tabs picked through the X server, the state read back after each.
 # Screenshots go to build/demo/.
 #   scripts/demo.sh                    the whole road
 #   scripts/demo.sh HOST-OPTIONS...    only kova-host.exe with those options, e.g.
@@ -102,15 +106,16 @@ wine ./kova-demo-user.exe firewall "$(windows_path "$shots/firewall-prompt.png")
   </dev/null >"$shots/user.log" 2>&1 || { show "$shots/user.log"; exit 1; }
 show "$shots/user.log"
 
-# kova-demo-user asks for real input with lines "click NAME X Y", "rclick NAME X Y" and
-# "key KEY..." and prints what the windows then report; the pointer and the keyboard
-# are driven here, through the X server. Plays one run of it: drive_user LOG ARGS...
+# kova-demo-user asks for real input with lines "click NAME X Y", "rclick NAME X Y",
+# "drag NAME X1 Y1 X2 Y2" and "key KEY..." and prints what the windows then report; the
+# pointer and the keyboard are driven here, through the X server. Plays one run of it:
+# drive_user LOG ARGS...
 drive_user() {
   local log=$1
   shift
   : >"$log"
   wine ./kova-demo-user.exe "$@" </dev/null >"$log" 2>&1 &
-  local user=$! handled=0 alive line kind name x y status=0
+  local user=$! handled=0 alive line kind name x y x2 y2 status=0
   while :; do
     alive=0
     kill -0 "$user" 2>/dev/null && alive=1
@@ -121,11 +126,27 @@ drive_user() {
       handled=$((handled + 1))
       case $line in
         "click "* | "rclick "*)
-          read -r kind name x y <<<"$line"
+          # The name may hold spaces: the numbers are the last fields.
+          kind=${line%% *} name=${line#* }
+          y=${name##* } name=${name% *}
+          x=${name##* } name=${name% *}
           local button=1 verb=clicking
           if [ "$kind" = rclick ]; then button=3 verb=right-clicking; fi
           echo "-- $verb \"$name\" at ($x, $y) through the X server"
           xdotool mousemove "$x" "$y" sleep 0.3 click "$button"
+          ;;
+        "drag "*)
+          name=${line#drag }
+          y2=${name##* } name=${name% *}
+          x2=${name##* } name=${name% *}
+          y=${name##* } name=${name% *}
+          x=${name##* } name=${name% *}
+          echo "-- dragging \"$name\" from ($x, $y) to ($x2, $y2) through the X server"
+          # Pressed, moved in steps and released, as a hand would.
+          xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.2 \
+            mousemove $(((x * 2 + x2) / 3)) $(((y * 2 + y2) / 3)) sleep 0.1 \
+            mousemove $(((x + x2 * 2) / 3)) $(((y + y2 * 2) / 3)) sleep 0.1 \
+            mousemove "$x2" "$y2" sleep 0.3 mouseup 1
           ;;
         "key "*)
           echo "-- pressing ${line#key } through the X server"
@@ -168,6 +189,18 @@ wine reg delete "$x11_key" /v Managed /f </dev/null >/dev/null 2>&1
 [ "$status" = 0 ] || { echo "demo: the menu round failed"; exit 1; }
 cp "$shots/skinned-menus.png" "$root/docs/skinned-menus.png"
 echo "-- copied skinned-menus.png to docs/"
+
+echo
+echo "== 6. the control gallery and a plain dialog in the product skin, driven by mouse"
+xdotool mousemove 0 0
+status=0
+drive_user "$shots/gallery.log" gallery "$(windows_path "$install_dir/KOVASkin.skn")" \
+  "$(windows_path "$shots")" || status=$?
+[ "$status" = 0 ] || { echo "demo: the gallery round failed"; exit 1; }
+for shot in control-gallery.png skinned-dialog.png; do
+  cp "$shots/$shot" "$root/docs/$shot"
+done
+echo "-- copied control-gallery.png and skinned-dialog.png to docs/"
 
 echo
 echo "screenshots: $shots"

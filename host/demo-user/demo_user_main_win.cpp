@@ -14,6 +14,11 @@
 //       real clicks ("click"/"rclick NAME X Y") and key strokes ("key KEY...") that open
 //       and choose from them, saves the form with a menu open, and prints each chosen
 //       item's command.
+//   kova-demo-user gallery SKIN.skn SHOTS-FOLDER
+//       shows the control gallery (a framework form with one control of every family)
+//       and a plain dialog from an in-memory template in that skin, saves both, asks
+//       for real clicks and drags ("click NAME X Y", "drag NAME X1 Y1 X2 Y2") on their
+//       controls, and prints the state read back after each.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -21,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "control_gallery_run_win.h"
 #include "firewall_prompt_run_win.h"
 #include "base/win/handles_win.h"
 #include "screenshot_win.h"
@@ -34,7 +40,8 @@ constexpr char kUsage[] =
     "usage: kova-demo-user shot TITLE OUT.png [TEXT]\n"
     "       kova-demo-user firewall OUT.png\n"
     "       kova-demo-user frame SKIN.skn SHOTS-FOLDER\n"
-    "       kova-demo-user menus SKIN.skn SHOTS-FOLDER\n";
+    "       kova-demo-user menus SKIN.skn SHOTS-FOLDER\n"
+    "       kova-demo-user gallery SKIN.skn SHOTS-FOLDER\n";
 
 std::vector<std::wstring> Arguments() {
   int count = 0;
@@ -81,6 +88,9 @@ int main() {
   }
   if (arguments.size() == 3 && arguments[0] == L"menus") {
     return kova::demo::RunSkinnedMenus(arguments[1], arguments[2]);
+  }
+  if (arguments.size() == 3 && arguments[0] == L"gallery") {
+    return kova::demo::RunControlGallery(arguments[1], arguments[2]);
   }
   std::fputs(kUsage, stderr);
   return 2;

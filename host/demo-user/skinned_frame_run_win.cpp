@@ -11,6 +11,7 @@
 
 #include "forms/controls/forms.h"
 #include "demo_pump_win.h"
+#include "demo_skin_round_win.h"
 #include "screenshot_win.h"
 #include "skin/apply/skin_manage_win.h"
 #include "skin/apply/skin_preview.h"
@@ -35,10 +36,6 @@ constexpr milliseconds kSettle = 600ms;
 constexpr milliseconds kClickWait = 10s;
 
 enum class CaptionAction { kClose = 0, kMaximizeOrRestore = 1 };
-
-std::string Narrow(const std::wstring& text) {
-  return std::string(text.begin(), text.end());
-}
 
 bool Skinned(HWND window) {
   const TSkinManage* manager = SkinManager();
@@ -81,24 +78,6 @@ std::optional<POINT> CaptionButtonCentre(HWND window, CaptionAction action) {
   return std::nullopt;
 }
 
-// Asks for a real click on `at` and waits until `happened` holds.
-bool ClickAndWait(const std::string& name, POINT at, const std::function<bool()>& happened) {
-  char line[96];
-  std::snprintf(line, sizeof line, "click %s %ld %ld", name.c_str(), at.x, at.y);
-  Print(line);
-  return PumpUntil(happened, kClickWait);
-}
-
-std::unique_ptr<TSkinData> LoadSkin(TSkinFormType type, const std::filesystem::path& file) {
-  auto data = std::make_unique<TSkinData>(nullptr);
-  data->SetSkinFormtype(type);
-  data->Loaded();
-  const std::wstring name = file.wstring();
-  data->LoadFromFile(WideString(name.begin(), name.end()));
-  data->SetActive(true);
-  return data;
-}
-
 std::unique_ptr<TForm> MakeForm(const TSkinData& skin) {
   auto form = std::make_unique<TForm>(nullptr);
   form->SetBorderStyle(TFormBorderStyle::bsSizeable);
@@ -114,21 +93,6 @@ std::unique_ptr<TForm> MakeForm(const TSkinData& skin) {
   form->SetClientWidth(kFormSize.cx - frame.left - frame.right);
   form->SetClientHeight(kFormSize.cy - frame.caption - frame.bottom);
   return form;
-}
-
-bool Activate(HWND window) {
-  SetForegroundWindow(window);
-  SetActiveWindow(window);
-  return PumpUntil([window] { return GetForegroundWindow() == window; }, 2s);
-}
-
-bool Save(HWND window, const std::filesystem::path& file) {
-  if (!testing::SaveWindowShot(window, file)) {
-    Print("cannot write " + file.string());
-    return false;
-  }
-  Print("saved " + file.filename().string());
-  return true;
 }
 
 // Plays the user of the message box from its own modal loop: saves it once it is
@@ -225,7 +189,7 @@ bool ClickCaptionButton(HWND window, const std::string& name, CaptionAction acti
     Print("the form shows no " + name + " button; it is " + DescribeWindow(window));
     return false;
   }
-  const bool done = ClickAndWait(name, *at, happened);
+  const bool done = ClickAndWait(name, *at, happened, kClickWait);
   PumpFor(kSettle);  // let the frame repaint before the state is read back
   Print("after " + name + ": " + DescribeWindow(window));
   return done;
