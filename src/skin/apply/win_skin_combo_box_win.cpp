@@ -1,5 +1,6 @@
 #include "skin/apply/win_skin_combo_box_win.h"
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/apply/combo_header_paint.h"
 #include "skin/apply/push_button_state.h"
@@ -131,11 +132,7 @@ void TSkinComBox::DrawControl(HDC dc, const RECT&) {
   if (!ComposeComboBox(pixels, *skin_data_, look)) {
     return;
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  if (HDC buffer_dc = buffer.Canvas().Handle()) {
-    BitBlt(dc, 0, 0, width, height, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {0, 0}, pixels);
 }
 
 void TSkinComBox::SkinChange() {

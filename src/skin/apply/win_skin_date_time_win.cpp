@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/apply/skin_window_class_win.h"
 #include "skin/apply/push_button_state.h"
@@ -161,11 +162,7 @@ void TArrowButton::Paint(HDC dc) {
   TBitmap pixels(client.right, client.bottom);
   pixels.Fill(ResolveColor(data_->Color(TShemeColor::csButtonFace)));
   DrawSkinMap(pixels, {0, 0, client.right, client.bottom}, *arrow, Frame());
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  if (HDC buffer_dc = buffer.Canvas().Handle()) {
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {0, 0}, pixels);
 }
 
 const ClassInfo& TSkinDateTime::StaticClass() {

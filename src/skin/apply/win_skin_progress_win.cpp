@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/apply/skin_progress_paint.h"
 
@@ -52,12 +53,7 @@ void TSkinProgress::DrawControl(HDC dc, const RECT& rect) {
   if (!ComposeProgress(pixels, *skin_data_, look, ParentColor())) {
     return;
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  HDC buffer_dc = buffer.Canvas().Handle();
-  if (buffer_dc != nullptr) {
-    BitBlt(dc, rect.left, rect.top, width, height, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {rect.left, rect.top}, pixels);
 }
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #include "skin/apply/win_skin_scrollbar_win.h"
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/apply/skin_window_class_win.h"
 #include "skin/apply/skin_control_paint.h"
@@ -342,11 +343,7 @@ void TWScrollbar::Paint(HDC dc) {
   if (!ComposeScrollbar(pixels, *data_, look)) {
     return;
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  if (HDC buffer_dc = buffer.Canvas().Handle()) {
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {0, 0}, pixels);
 }
 
 const ClassInfo& TSkinScControl::StaticClass() {

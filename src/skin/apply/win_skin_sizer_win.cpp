@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/data/system_colors.h"
 
@@ -44,13 +45,7 @@ void TSkinSizer::DrawControl(HDC dc, const RECT& rect) {
       }
     }
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  HDC buffer_dc = buffer.Canvas().Handle();
-  if (buffer_dc == nullptr) {
-    return;
-  }
-  BitBlt(dc, rect.left, rect.top, width, height, buffer_dc, 0, 0, SRCCOPY);
+  DrawPixels(dc, {rect.left, rect.top}, pixels);
 }
 
 }  // namespace kova

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 #include "skin/apply/skin_track_bar_paint.h"
 #include "skin/data/system_colors.h"
@@ -161,11 +162,7 @@ void TSkinTrackBar::DrawControl(HDC dc, const RECT& rect) {
                        ResolveColor(skin_data_->Color(TShemeColor::csText)))) {
     return;
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  if (HDC buffer_dc = buffer.Canvas().Handle()) {
-    BitBlt(dc, rect.left, rect.top, width, height, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {rect.left, rect.top}, pixels);
 }
 
 }  // namespace kova

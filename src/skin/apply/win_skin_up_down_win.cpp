@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "skin/apply/draw_pixels_win.h"
 #include "forms/graphics/dib_bitmap.h"
 
 namespace kova {
@@ -88,11 +89,7 @@ void TSkinUpDown::DrawControl(HDC dc, const RECT& rect) {
                      IsWindowEnabled(handle_) != FALSE, ParentColor())) {
     return;
   }
-  TDibBitmap buffer;
-  buffer.AssignPixels(pixels);
-  if (HDC buffer_dc = buffer.Canvas().Handle()) {
-    BitBlt(dc, rect.left, rect.top, width, height, buffer_dc, 0, 0, SRCCOPY);
-  }
+  DrawPixels(dc, {rect.left, rect.top}, pixels);
 }
 
 }  // namespace kova
