@@ -105,21 +105,11 @@ void TArrowButton::Forward(UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT TArrowButton::Dispatch(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (const auto painted =
+          PaintWholeWindow(window_.Get(), msg, wparam, [this](HDC dc) { Paint(dc); })) {
+    return *painted;
+  }
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint{};
-      HDC dc = BeginPaint(window_.Get(), &paint);
-      if (dc != nullptr) {
-        Paint(dc);
-      }
-      EndPaint(window_.Get(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_MOUSEMOVE: {
       if (!hot_) {
         hot_ = true;

@@ -208,22 +208,12 @@ LRESULT CALLBACK TWScrollbar::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPAR
 }
 
 LRESULT TWScrollbar::Dispatch(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (const auto painted =
+          PaintWholeWindow(window_.Get(), msg, wparam, [this](HDC dc) { Paint(dc); })) {
+    return *painted;
+  }
   const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint{};
-      HDC dc = BeginPaint(window_.Get(), &paint);
-      if (dc != nullptr) {
-        Paint(dc);
-      }
-      EndPaint(window_.Get(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_MOUSEMOVE:
       MouseMove(point);
       return 0;
