@@ -327,21 +327,12 @@ bool RunDialog(const std::filesystem::path& shots) {
 }  // namespace
 
 int RunControlGallery(const std::filesystem::path& skin_file, const std::filesystem::path& shots) {
-  UseSkinManager();
-  bool ok = true;
-  {
-    const std::unique_ptr<TSkinData> forms = LoadSkin(TSkinFormType::sfMainform, skin_file);
-    const std::unique_ptr<TSkinData> dialogs = LoadSkin(TSkinFormType::sfDialog, skin_file);
-    if (forms->Empty()) {
-      Print("cannot read the skin " + skin_file.string());
-      return 1;
-    }
-    ok &= RunGallery(*forms, shots);
+  return RunWithSkin(skin_file, [&shots](const TSkinData& forms) {
+    bool ok = RunGallery(forms, shots);
     Print("");
     ok &= RunDialog(shots);
-  }
-  FreeSkinManager();
-  return ok ? 0 : 1;
+    return ok;
+  });
 }
 
 }  // namespace kova::demo

@@ -4,6 +4,7 @@
 
 #include "demo_pump_win.h"
 #include "screenshot_win.h"
+#include "skin/apply/skin_manage_win.h"
 
 namespace kova::demo {
 
@@ -25,6 +26,23 @@ std::unique_ptr<TSkinData> LoadSkin(TSkinFormType type, const std::filesystem::p
   data->LoadFromFile(WideString(name.begin(), name.end()));
   data->SetActive(true);
   return data;
+}
+
+int RunWithSkin(const std::filesystem::path& skin_file,
+                const std::function<bool(const TSkinData& forms)>& round) {
+  UseSkinManager();
+  bool ok = false;
+  {
+    const std::unique_ptr<TSkinData> forms = LoadSkin(TSkinFormType::sfMainform, skin_file);
+    const std::unique_ptr<TSkinData> dialogs = LoadSkin(TSkinFormType::sfDialog, skin_file);
+    if (forms->Empty()) {
+      Print("cannot read the skin " + skin_file.string());
+    } else {
+      ok = round(*forms);
+    }
+  }
+  FreeSkinManager();
+  return ok ? 0 : 1;
 }
 
 bool Activate(HWND window) {

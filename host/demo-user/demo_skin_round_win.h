@@ -20,6 +20,12 @@ std::string Narrow(const std::wstring& text);
 // `file` read as a skin of `type`, active; empty when the file could not be read.
 std::unique_ptr<TSkinData> LoadSkin(TSkinFormType type, const std::filesystem::path& file);
 
+// Runs `round` with the skin manager in use and `skin_file` loaded for forms (handed to
+// `round`) and for dialogs; the manager is freed afterwards. Answers the process exit
+// code: 1 when the skin cannot be read or `round` answers false.
+int RunWithSkin(const std::filesystem::path& skin_file,
+                const std::function<bool(const TSkinData& forms)>& round);
+
 // Brings `window` to the front; true once it is the foreground window.
 bool Activate(HWND window);
 

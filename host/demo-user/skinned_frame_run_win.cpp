@@ -195,54 +195,50 @@ bool ClickCaptionButton(HWND window, const std::string& name, CaptionAction acti
   return done;
 }
 
+// The round itself: the form and the message box saved and clicked.
+bool PlaySkinnedFrame(const TSkinData& forms, const std::filesystem::path& shots) {
+  bool ok = true;
+  const std::unique_ptr<TForm> form = MakeForm(forms);
+  form->SetVisible(true);
+  HWND window = form->Handle();
+  Activate(window);
+  if (!PumpUntil([window] { return Skinned(window); }, 5s)) {
+    Print("the form was not skinned");
+    return false;
+  }
+  PumpFor(kSettle);
+  Print("form \"" + Narrow(kCaption) + "\": " + DescribeWindow(window));
+  ok &= Save(window, shots / "skinned-form.png");
+
+  HWND other = MakeOtherWindow();
+  const bool other_active = Activate(other);
+  PumpFor(kSettle);
+  Print(std::string("activated \"") + Narrow(kOtherCaption) +
+        "\": " + (other_active ? "the form is inactive" : "the form is STILL active"));
+  ok &= other_active && Save(window, shots / "skinned-form-inactive.png");
+  DestroyWindow(other);
+
+  Activate(window);
+  ok &= RunMessageBox(window, shots / "skinned-message-box.png");
+
+  if (!Activate(window)) {
+    Print("the form could not be activated again");
+  }
+  PumpFor(kSettle);
+  ok &= ClickCaptionButton(window, "maximize", CaptionAction::kMaximizeOrRestore,
+                           [window] { return IsZoomed(window) != FALSE; });
+  ok &= ClickCaptionButton(window, "restore", CaptionAction::kMaximizeOrRestore,
+                           [window] { return IsZoomed(window) == FALSE; });
+  ok &= ClickCaptionButton(window, "close", CaptionAction::kClose,
+                           [window] { return !IsWindow(window) || !IsWindowVisible(window); });
+  return ok;
+}
+
 }  // namespace
 
 int RunSkinnedFrame(const std::filesystem::path& skin_file, const std::filesystem::path& shots) {
-  UseSkinManager();
-  bool ok = true;
-  {
-    const std::unique_ptr<TSkinData> forms = LoadSkin(TSkinFormType::sfMainform, skin_file);
-    const std::unique_ptr<TSkinData> dialogs = LoadSkin(TSkinFormType::sfDialog, skin_file);
-    if (forms->Empty()) {
-      Print("cannot read the skin " + skin_file.string());
-      return 1;
-    }
-    const std::unique_ptr<TForm> form = MakeForm(*forms);
-    form->SetVisible(true);
-    HWND window = form->Handle();
-    Activate(window);
-    if (!PumpUntil([window] { return Skinned(window); }, 5s)) {
-      Print("the form was not skinned");
-      return 1;
-    }
-    PumpFor(kSettle);
-    Print("form \"" + Narrow(kCaption) + "\": " + DescribeWindow(window));
-    ok &= Save(window, shots / "skinned-form.png");
-
-    HWND other = MakeOtherWindow();
-    const bool other_active = Activate(other);
-    PumpFor(kSettle);
-    Print(std::string("activated \"") + Narrow(kOtherCaption) +
-          "\": " + (other_active ? "the form is inactive" : "the form is STILL active"));
-    ok &= other_active && Save(window, shots / "skinned-form-inactive.png");
-    DestroyWindow(other);
-
-    Activate(window);
-    ok &= RunMessageBox(window, shots / "skinned-message-box.png");
-
-    if (!Activate(window)) {
-      Print("the form could not be activated again");
-    }
-    PumpFor(kSettle);
-    ok &= ClickCaptionButton(window, "maximize", CaptionAction::kMaximizeOrRestore,
-                             [window] { return IsZoomed(window) != FALSE; });
-    ok &= ClickCaptionButton(window, "restore", CaptionAction::kMaximizeOrRestore,
-                             [window] { return IsZoomed(window) == FALSE; });
-    ok &= ClickCaptionButton(window, "close", CaptionAction::kClose,
-                             [window] { return !IsWindow(window) || !IsWindowVisible(window); });
-  }
-  FreeSkinManager();
-  return ok ? 0 : 1;
+  return RunWithSkin(skin_file,
+                     [&shots](const TSkinData& forms) { return PlaySkinnedFrame(forms, shots); });
 }
 
 }  // namespace kova::demo
