@@ -163,16 +163,22 @@ drive_user() {
   return "$status"
 }
 
+# One round of kova-demo-user in the product skin, the pointer out of the way first:
+# skin_round MODE (its log goes to MODE.log).
+skin_round() {
+  xdotool mousemove 0 0
+  drive_user "$shots/$1.log" "$1" "$(windows_path "$install_dir/KOVASkin.skn")" \
+    "$(windows_path "$shots")"
+}
+
 echo
 echo "== 4. a sizable form and a message box in the product skin; caption buttons clicked"
-xdotool mousemove 0 0
 # Without a window manager, Wine leaves maximizing a window it thinks managed to one:
 # the X window would keep its size. Windows it manages itself are resized by it.
 x11_key='HKCU\Software\Wine\X11 Driver'
 wine reg add "$x11_key" /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 status=0
-drive_user "$shots/frame.log" frame "$(windows_path "$install_dir/KOVASkin.skn")" \
-  "$(windows_path "$shots")" || status=$?
+skin_round frame || status=$?
 [ "$status" = 0 ] || {
   wine reg delete "$x11_key" /v Managed /f </dev/null >/dev/null 2>&1
   echo "demo: the skinned form round failed"
@@ -181,10 +187,8 @@ drive_user "$shots/frame.log" frame "$(windows_path "$install_dir/KOVASkin.skn")
 
 echo
 echo "== 5. a form with a main menu and a popup menu in the product skin, by mouse and keyboard"
-xdotool mousemove 0 0
 status=0
-drive_user "$shots/menus.log" menus "$(windows_path "$install_dir/KOVASkin.skn")" \
-  "$(windows_path "$shots")" || status=$?
+skin_round menus || status=$?
 wine reg delete "$x11_key" /v Managed /f </dev/null >/dev/null 2>&1
 [ "$status" = 0 ] || { echo "demo: the menu round failed"; exit 1; }
 cp "$shots/skinned-menus.png" "$root/docs/skinned-menus.png"
@@ -192,11 +196,7 @@ echo "-- copied skinned-menus.png to docs/"
 
 echo
 echo "== 6. the control gallery and a plain dialog in the product skin, driven by mouse"
-xdotool mousemove 0 0
-status=0
-drive_user "$shots/gallery.log" gallery "$(windows_path "$install_dir/KOVASkin.skn")" \
-  "$(windows_path "$shots")" || status=$?
-[ "$status" = 0 ] || { echo "demo: the gallery round failed"; exit 1; }
+skin_round gallery || { echo "demo: the gallery round failed"; exit 1; }
 for shot in control-gallery.png skinned-dialog.png; do
   cp "$shots/$shot" "$root/docs/$shot"
 done
